@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr double kMB = 1e6;
 constexpr double kMaxSpawnOverhead = 0.10;
+constexpr double kMaxShippedPerEmpty = 1.5;
 constexpr double kMaxMemoryPerFileByte = 3.0;
 constexpr double kMaxEventLoopGapMs = 50.0;
 
@@ -52,14 +54,21 @@ std::string Machine() {
                      memoryGB, Today().c_str());
 }
 
-const char* Met(bool met) { return met ? "yes" : "**no**"; }
+const char* Met(std::optional<bool> met) {
+    if (!met) return "—";
+    return *met ? "yes" : "**no**";
+}
 
 }  // namespace
 
 void GoalReport::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+        if (run.run_type != Run::RT_Iteration) continue;
+        if (run.error_occurred) {
+            failures_.push_back(run.run_name.function_name + ": " + run.error_message);
+            continue;
+        }
         const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         // Of several repetitions the fastest counts: on a shared machine every disturbance
         // only adds time, and each side of a comparison is taken alike.
@@ -84,65 +93,90 @@ double GoalReport::Counter(const char* name, const char* counter) const {
     return found->second.value;
 }
 
-bool GoalReport::PrintGoals(std::ostream& out, const ExportFile& file) const {
-    out << "\nMachine: " << Machine() << "\n";
-    out << Formatted("Export: %.1f MB, %llu lines, %llu transactions, Mac OS Roman with CR line ends\n\n",
-                     static_cast<double>(file.bytes) / kMB, static_cast<unsigned long long>(file.lines),
-                     static_cast<unsigned long long>(file.transactions));
-    out << "| Measure | Figure | Goal | Met |\n|---|---|---|---|\n";
-    bool all = true;
-    for (const Goal& goal : Goals(file)) {
-        all = all && goal.met;
-        out << "| " << goal.measure << " | " << goal.figure << " | " << goal.target << " | " << Met(goal.met) << " |\n";
+bool GoalReport::PrintGoals(std::ostream& out, const BenchEnvironment& environment) const {
+    out << "\nMachine: " << Machine() << "  \n";
+    for (const auto& [label, file] : {std::pair{"Export", &environment.Export()}, {"Small export", &environment.SmallExport()}}) {
+        out << Formatted("%s: %.1f MB, %llu lines, %llu transactions, Mac OS Roman with CR line ends  \n", label,
+                         static_cast<double>(file->bytes) / kMB, static_cast<unsigned long long>(file->lines),
+                         static_cast<unsigned long long>(file->transactions));
     }
+    out << "\n| Measure | Figure | Goal | Met |\n|---|---|---|---|\n";
+    bool all = failures_.empty();
+    for (const Row& row : Rows(environment)) {
+        all = all && row.met.value_or(true);
+        out << "| " << row.measure << " | " << row.figure << " | " << row.goal << " | " << Met(row.met) << " |\n";
+    }
+    for (const std::string& failure : failures_) out << "\nFailed: " << failure << "\n";
     return all;
 }
 
-std::vector<GoalReport::Goal> GoalReport::Goals(const ExportFile& file) const {
-    std::vector<Goal> goals;
+std::vector<GoalReport::Row> GoalReport::Rows(const BenchEnvironment& environment) const {
+    const ExportFile& file = environment.Export();
     const double fileMB = static_cast<double>(file.bytes) / kMB;
-    const double bytes = static_cast<double>(file.bytes);
-    if (Has(names::kIconv) && Has(names::kLaden)) {
-        const double iconv = Of(names::kIconv).seconds, laden = Of(names::kLaden).seconds;
-        goals.push_back({"1. Load (`Laden`)", Formatted("%.0f ms, %.0f MB/s", laden * 1e3, fileMB / laden),
-                         Formatted("≤ `iconv -f MACINTOSH -t UTF-8`: %.0f ms, %.0f MB/s", iconv * 1e3, fileMB / iconv),
-                         laden <= iconv});
+    const auto speed = [&](double seconds) { return Formatted("%.0f ms, %.0f MB/s", seconds * 1e3, fileMB / seconds); };
+    std::vector<Row> rows;
+    if (Has(names::kIconv)) {
+        rows.push_back({"`iconv -f MACINTOSH -t UTF-8` of the export (a process each time, output to `/dev/null`)",
+                        speed(Of(names::kIconv).seconds), "the yardstick of the load", std::nullopt});
     }
-    if (Has(names::kIconv) && Has(names::kSend)) {
-        const double iconv = Of(names::kIconv).seconds, send = Of(names::kSend).seconds;
-        goals.push_back({"2. Send (`buchung_erzeugen`, recording runner)",
-                         Formatted("%.0f ms, %.2f M lines/s", send * 1e3, static_cast<double>(file.lines) / send / 1e6),
-                         Formatted("≤ the iconv decode: %.0f ms", iconv * 1e3), send <= iconv});
+    if (Has(names::kIconv) && Has(names::kWarmLoad)) {
+        const double warm = Of(names::kWarmLoad).seconds;
+        rows.push_back({"Load (`Laden`), warm: fastest of five in one process, heap reused", speed(warm), "≤ iconv",
+                        warm <= Of(names::kIconv).seconds});
     }
-    for (const auto& [label, runner, bare] :
-         {std::tuple{"shipped script, `buchungViaKw7`", names::kShippedRunner, names::kShippedSpawn},
-          {"empty script, `ExecuteScript`", names::kEmptyRunner, names::kEmptySpawn}}) {
+    if (Has(names::kFirstLoad)) {
+        const double bytes = static_cast<double>(file.bytes);
+        const double peak = Counter(names::kFirstLoad, counters::kPeakBytes);
+        const double heap = Counter(names::kFirstLoad, counters::kHeapBytes);
+        rows.push_back({"Load (`Laden`), first: one fresh process, as a user has it",
+                        speed(Of(names::kFirstLoad).seconds), "none (information)", std::nullopt});
+        rows.push_back({"Peak memory of the first load (peak RSS growth; heap in use beside it)",
+                        Formatted("%.0f MB = %.2f × file (heap: %.0f MB = %.2f ×)", peak / kMB, peak / bytes,
+                                  heap / kMB, heap / bytes),
+                        Formatted("≤ 3 × file = %.0f MB", kMaxMemoryPerFileByte * fileMB),
+                        peak <= kMaxMemoryPerFileByte * bytes});
+    }
+    if (Has(names::kShippedRunner) && Has(names::kEmptyRunner)) {
+        const double shipped = Of(names::kShippedRunner).seconds, empty = Of(names::kEmptyRunner).seconds;
+        rows.push_back({"One booking through the script runner: shipped script (`buchungViaKw7`) against an empty "
+                        "one (`ExecuteScript`)",
+                        Formatted("%.0f µs against %.0f µs = %.2f ×", shipped * 1e6, empty * 1e6, shipped / empty),
+                        "≤ 1.5 ×", shipped <= kMaxShippedPerEmpty * empty});
+    }
+    for (const auto& [label, runner, bare] : {std::tuple{"shipped", names::kShippedRunner, names::kShippedSpawn},
+                                              {"empty", names::kEmptyRunner, names::kEmptySpawn}}) {
         if (!Has(runner) || !Has(bare)) continue;
         const double through = Of(runner).seconds, spawned = Of(bare).seconds;
         const double overhead = through / spawned - 1;
-        goals.push_back({Formatted("3. One booking, %s", label),
-                         Formatted("%.0f µs against %.0f µs bare posix_spawn + wait: %+.1f %%", through * 1e6,
-                                   spawned * 1e6, overhead * 100),
-                         "≤ +10 %", overhead <= kMaxSpawnOverhead});
+        rows.push_back({Formatted("One booking, %s script: the runner against a bare posix_spawn + wait", label),
+                        Formatted("%.0f µs against %.0f µs: %+.1f %%", through * 1e6, spawned * 1e6, overhead * 100),
+                        "≤ +10 %", overhead <= kMaxSpawnOverhead});
     }
-    if (Has(names::kMemory)) {
-        const double peak = Counter(names::kMemory, counters::kPeakBytes);
-        const double heap = Counter(names::kMemory, counters::kHeapBytes);
-        goals.push_back({"4. Peak memory after the load (peak RSS growth of a fresh process that only loads)",
-                         Formatted("%.0f MB = %.2f × file (heap in use: %.0f MB = %.2f ×)", peak / kMB, peak / bytes,
-                                   heap / kMB, heap / bytes),
-                         Formatted("≤ 3 × file = %.0f MB", kMaxMemoryPerFileByte * fileMB),
-                         peak <= kMaxMemoryPerFileByte * bytes});
+    if (Has(names::kUserSendShipped) && Has(names::kUserSendEmpty)) {
+        const double bookings = static_cast<double>(environment.SmallExport().transactions);
+        const double shipped = Of(names::kUserSendShipped).seconds, empty = Of(names::kUserSendEmpty).seconds;
+        rows.push_back({Formatted("Send as a user has it: %.0f transactions, the script found in a bundle and started "
+                                  "per booking; shipped script against an empty one",
+                                  bookings),
+                        Formatted("%.0f against %.0f bookings/s = %.2f × the time", bookings / shipped,
+                                  bookings / empty, shipped / empty),
+                        "none (information)", std::nullopt});
+    }
+    if (Has(names::kWalk)) {
+        const double walk = Of(names::kWalk).seconds;
+        rows.push_back({"Walk of the send (`buchung_erzeugen`) over the export with a recording runner",
+                        Formatted("%.0f ms, %.2f M lines/s", walk * 1e3, static_cast<double>(file.lines) / walk / 1e6),
+                        "none (information: a user never waits for it)", std::nullopt});
     }
     if (Has(names::kResponsiveness)) {
         const double gap = Counter(names::kResponsiveness, counters::kLongestGapMs);
-        goals.push_back({"5. Longest gap between event-loop turns during the load (offscreen UI)",
-                         Formatted("%.1f ms (%.0f turns in a load of %.2f s)", gap,
-                                   Counter(names::kResponsiveness, counters::kTurns),
-                                   Counter(names::kResponsiveness, counters::kLoadSeconds)),
-                         "≤ 50 ms", gap <= kMaxEventLoopGapMs});
+        rows.push_back({"Longest gap between event-loop turns during the load (offscreen UI)",
+                        Formatted("%.1f ms (%.0f turns in a load of %.2f s)", gap,
+                                  Counter(names::kResponsiveness, counters::kTurns),
+                                  Counter(names::kResponsiveness, counters::kLoadSeconds)),
+                        "≤ 50 ms", gap <= kMaxEventLoopGapMs});
     }
-    return goals;
+    return rows;
 }
 
 }  // namespace bench
