@@ -12,6 +12,7 @@
 #include "bench/UserSend.h"
 #include "framework/core/ScriptRunner.h"
 #include "import/buchungViaKw7.h"
+#include "tests/support/VariantArray.h"
 #include "windows/Fenster1.h"
 
 namespace bench {
@@ -70,12 +71,6 @@ const std::vector<std::string> kBooking = {"05.03.2024", "123456", "Girokonto Sp
                                            "Sonstiges", "Hausverwaltung Bäcker & Söhne",
                                            "Miete März\nWohnung Müllerstraße 12", ""};
 
-std::shared_ptr<fw::Array<fw::Variant>> Booking() {
-    auto booking = fw::CreateArray<fw::Variant>(7);
-    for (int i = 0; i <= 7; ++i) booking->Store(i, fw::StringToVariant(fw::String(kBooking[static_cast<std::size_t>(i)])));
-    return booking;
-}
-
 void BareSpawn(benchmark::State& state, const std::filesystem::path& script) {
     std::vector<std::string> arguments{script.string()};
     arguments.insert(arguments.end(), kBooking.begin(), kBooking.end());
@@ -85,14 +80,14 @@ void BareSpawn(benchmark::State& state, const std::filesystem::path& script) {
 }
 
 void ShippedScriptThroughRunner(benchmark::State& state) {
-    const auto booking = Booking();
+    const auto booking = testsupport::VariantArray(kBooking);
     for (auto _ : state) buchungViaKw7(booking);
 }
 
 void ShippedScriptBare(benchmark::State& state) { BareSpawn(state, Environment().ShippedScript()); }
 
 void EmptyScriptThroughRunner(benchmark::State& state) {
-    const auto booking = Booking();
+    const auto booking = testsupport::VariantArray(kBooking);
     const auto script = std::make_shared<fw::FolderItem>(fw::String(Environment().EmptyScript().string()));
     for (auto _ : state) fw::ExecuteScript(script, booking);
 }

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "tests/support/Bundle.h"
+#include "tests/support/RaisedMessage.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/VariantArray.h"
 
 namespace {
 
@@ -18,25 +20,15 @@ namespace fs = std::filesystem;
 using testsupport::Booking;
 using testsupport::RecordingScript;
 using testsupport::TempDir;
-
-std::shared_ptr<fw::Array<fw::Variant>> Values(const std::vector<fw::String>& values) {
-    auto array = fw::CreateArray<fw::Variant>(-1);
-    for (const auto& value : values) array->Insert(array->Ubound() + 1, fw::StringToVariant(value));
-    return array;
-}
+using testsupport::VariantArray;
 
 std::shared_ptr<fw::FolderItem> Item(const fs::path& path) { return std::make_shared<fw::FolderItem>(path.string()); }
 
 std::shared_ptr<fw::FolderItem> BookingScript() { return Item(testsupport::BookingScriptPath()); }
 
 // The message of the RuntimeException that running `script` raises; "" when none.
-std::string FailureOf(const std::shared_ptr<fw::FolderItem>& script, const std::vector<fw::String>& values = {"1"}) {
-    try {
-        fw::ExecuteScript(script, Values(values));
-    } catch (const fw::RuntimeException& e) {
-        return e.Message().Bytes();
-    }
-    return "";
+std::string FailureOf(const std::shared_ptr<fw::FolderItem>& script, const std::vector<std::string>& values = {"1"}) {
+    return testsupport::RaisedMessage([&] { fw::ExecuteScript(script, VariantArray(values)); });
 }
 
 // Every test runs with the real runner, whatever another test left installed.
@@ -73,28 +65,28 @@ TEST_F(ScriptRunnerTest, ValuesArriveByteForByte) {
         "◊😀",
         "",
     };
-    fw::ExecuteScript(BookingScript(), Values({values.begin(), values.end()}));
+    fw::ExecuteScript(BookingScript(), VariantArray(values));
     EXPECT_EQ(script.Bookings(), std::vector<Booking>{values});
     EXPECT_FALSE(fs::exists(injected));
 }
 
 TEST_F(ScriptRunnerTest, AnEmptyListRunsTheScriptWithoutArguments) {
     const RecordingScript script;
-    fw::ExecuteScript(BookingScript(), Values({}));
+    fw::ExecuteScript(BookingScript(), VariantArray({}));
     EXPECT_EQ(script.Bookings(), (std::vector<Booking>{{}}));
 }
 
 TEST_F(ScriptRunnerTest, TheScriptInheritsTheEnvironment) {
     const RecordingScript script("set -- \"$VELMORA_TEST_WERT\"\n");
     setenv("VELMORA_TEST_WERT", "geerbt ä", 1);
-    fw::ExecuteScript(BookingScript(), Values({}));
+    fw::ExecuteScript(BookingScript(), VariantArray({}));
     unsetenv("VELMORA_TEST_WERT");
     EXPECT_EQ(script.Bookings(), (std::vector<Booking>{{"geerbt ä"}}));
 }
 
 TEST_F(ScriptRunnerTest, WaitsForTheScriptToEnd) {
     const RecordingScript script("sleep 0.3\n");
-    fw::ExecuteScript(BookingScript(), Values({"1"}));
+    fw::ExecuteScript(BookingScript(), VariantArray({"1"}));
     EXPECT_EQ(script.Bookings(), (std::vector<Booking>{{"1"}}));
 }
 
@@ -157,7 +149,7 @@ TEST_F(ScriptRunnerTest, AValueTooLongForAnArgumentIsReportedAsSuch) {
 
 TEST_F(ScriptRunnerTest, NilScriptOrValuesRaiseNilObject) {
     const RecordingScript script;
-    EXPECT_THROW(fw::ExecuteScript(nullptr, Values({"1"})), fw::NilObjectException);
+    EXPECT_THROW(fw::ExecuteScript(nullptr, VariantArray({"1"})), fw::NilObjectException);
     EXPECT_THROW(fw::ExecuteScript(BookingScript(), nullptr), fw::NilObjectException);
     EXPECT_TRUE(script.Bookings().empty());
 }
@@ -174,12 +166,12 @@ TEST_F(ScriptRunnerTest, SetScriptRunnerGivesBackTheRunnerItReplaces) {
     const auto real = fw::SetScriptRunner(std::move(counting));
     ASSERT_NE(dynamic_cast<fw::ProcessScriptRunner*>(real.get()), nullptr);
 
-    fw::ExecuteScript(Item(temp.Path() / "fehlt"), Values({}));
+    fw::ExecuteScript(Item(temp.Path() / "fehlt"), VariantArray({}));
     EXPECT_EQ(installed->runs, 1);
 
     const auto replaced = fw::SetScriptRunner(nullptr);
     EXPECT_EQ(replaced.get(), installed);
-    EXPECT_THROW(fw::ExecuteScript(BookingScript(), Values({})), fw::NilObjectException);
+    EXPECT_THROW(fw::ExecuteScript(BookingScript(), VariantArray({})), fw::NilObjectException);
 }
 
 }  // namespace

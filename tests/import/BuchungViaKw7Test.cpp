@@ -3,32 +3,20 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "framework/core/Exceptions.h"
 #include "import/buchungViaKw7.h"
 #include "tests/support/Bundle.h"
 #include "tests/support/MainWindowState.h"
+#include "tests/support/RaisedMessage.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/VariantArray.h"
 
 namespace {
 
 using testsupport::Booking;
 using testsupport::BookingScriptPath;
+using testsupport::RaisedMessage;
 using testsupport::RecordingScript;
-
-std::shared_ptr<fw::Array<fw::Variant>> AsBooking(const Booking& values) {
-    auto booking = fw::CreateArray<fw::Variant>(static_cast<int>(values.size()) - 1);
-    for (std::size_t i = 0; i < values.size(); ++i) booking->Store(static_cast<int>(i), fw::Variant(fw::String(values[i])));
-    return booking;
-}
-
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const fw::RuntimeException& e) {
-        return e.Message().Bytes();
-    }
-    return "";
-}
+using testsupport::VariantArray;
 
 std::shared_ptr<class Fenster1> WindowWith(const std::vector<std::string>& lines) {
     auto window = testsupport::UnshownMainWindow();
@@ -42,7 +30,7 @@ TEST(BuchungViaKw7, ValuesReachTheScriptByteForByte) {
     const std::string injection = "$(touch " + (dir.Path() / "injected").string() + ")";
     const Booking values{"05.03.2024", "say \"hi\"; 'x'", "a;b", injection, "`touch " + (dir.Path() / "b").string() + "`",
                          "Zeile 1\nZeile 2\n", "Müller € ◊", ""};
-    buchungViaKw7(AsBooking(values));
+    buchungViaKw7(VariantArray(values));
     EXPECT_EQ(script.Bookings(), std::vector<Booking>({values}));
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
@@ -80,8 +68,8 @@ constexpr const char* kTwoBookingsVariable = "VELMORA_TWO_BOOKINGS";
 class TwoBookings : public testing::Test {
 public:
     void TestBody() override {
-        buchungViaKw7(AsBooking({"erste"}));
-        buchungViaKw7(AsBooking({"zweite"}));
+        buchungViaKw7(VariantArray({"erste"}));
+        buchungViaKw7(VariantArray({"zweite"}));
     }
 };
 
@@ -116,7 +104,7 @@ TEST(BuchungViaKw7, ABundleMovedBetweenTwoBookingsStillFindsItsScript) {
 
 TEST(BuchungViaKw7, MissingScriptEndsTheSendWithAMessage) {
     std::filesystem::remove(BookingScriptPath());
-    const auto message = ErrorOf([] { buchungViaKw7(AsBooking(Booking(8))); });
+    const auto message = RaisedMessage([] { buchungViaKw7(VariantArray(Booking(8))); });
     EXPECT_NE(message.find(BookingScriptPath().string()), std::string::npos) << message;
     EXPECT_NE(message.find("nicht vorhanden"), std::string::npos) << message;
 }
@@ -129,7 +117,7 @@ TEST(BuchungViaKw7, FailingScriptEndsTheSendAndKeepsWhatWasHandedOver) {
                                  "') -ge 2 ] && exit 3\n");
     auto window = WindowWith({"<betrag_eur>1</betrag_eur>", "</transfer_daten>", "<betrag_eur>2</betrag_eur>",
                               "</transfer_daten>", "<betrag_eur>3</betrag_eur>", "</transfer_daten>"});
-    const auto message = ErrorOf([&] { window->buchung_erzeugen(); });
+    const auto message = RaisedMessage([&] { window->buchung_erzeugen(); });
     EXPECT_NE(message.find("Status 3"), std::string::npos) << message;
     const auto bookings = script.Bookings();
     ASSERT_EQ(bookings.size(), 1u);

@@ -2,46 +2,30 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 
-#include "framework/core/Exceptions.h"
 #include "framework/core/ScriptRunner.h"
+#include "tests/support/RaisedMessage.h"
+#include "tests/support/ScopedHome.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/VariantArray.h"
 
 namespace {
 
 // The booking script the bundle ships, run as the application runs it.
 class BuchungsscriptTest : public testing::Test {
 protected:
-    void SetUp() override {
-        const char* home = std::getenv("HOME");
-        if (home) savedHome_ = home;
-        setenv("HOME", home_.Path().c_str(), 1);
-    }
-    void TearDown() override {
-        if (savedHome_) setenv("HOME", savedHome_->c_str(), 1);
-        else unsetenv("HOME");
-    }
-
-    void Run(const std::vector<std::string>& values) {
-        auto booking = fw::CreateArray<fw::Variant>(static_cast<int>(values.size()) - 1);
-        for (std::size_t i = 0; i < values.size(); ++i) booking->Store(static_cast<int>(i), fw::Variant(values[i]));
-        fw::ProcessScriptRunner().Run(fw::FolderItem(VELMORA_SOURCE_DIR "/resources/buchungViaKw7.scpt"), *booking);
+    static void Run(const std::vector<std::string>& values) {
+        fw::ProcessScriptRunner().Run(fw::FolderItem(VELMORA_SOURCE_DIR "/resources/buchungViaKw7.scpt"),
+                                      *testsupport::VariantArray(values));
     }
     // The message the runner raises for a failing booking; empty when it succeeds.
-    std::string Failure(const std::vector<std::string>& values) {
-        try {
-            Run(values);
-        } catch (const fw::RuntimeException& e) {
-            return e.what();
-        }
-        return {};
+    static std::string Failure(const std::vector<std::string>& values) {
+        return testsupport::RaisedMessage([&] { Run(values); });
     }
     std::filesystem::path JournalPath() const { return home_.Path() / "Dorvik-Buchungen.csv"; }
     std::string Journal() const { return testsupport::ReadFile(JournalPath()); }
 
-    testsupport::TempDir home_;
-    std::optional<std::string> savedHome_;
+    testsupport::ScopedHome home_;
 };
 
 TEST_F(BuchungsscriptTest, AppendsOneQuotedRecordPerBooking) {
