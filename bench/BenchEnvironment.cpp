@@ -4,7 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "bench/UserSend.h"
+#include "bench/Bundle.h"
 
 namespace bench {
 
@@ -25,11 +25,6 @@ std::filesystem::path WriteEmptyScript(const std::filesystem::path& folder) {
     return path;
 }
 
-std::filesystem::path BundledScript() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "Resources" /
-           "buchungViaKw7.scpt";
-}
-
 }  // namespace
 
 BenchEnvironment::BenchEnvironment(std::uintmax_t exportBytes, std::uintmax_t smallExportBytes)
@@ -37,7 +32,7 @@ BenchEnvironment::BenchEnvironment(std::uintmax_t exportBytes, std::uintmax_t sm
       export_(WriteExport(folder_ / "export.xml", exportBytes)),
       smallExport_(WriteExport(folder_ / "klein.xml", smallExportBytes)),
       emptyScript_(WriteEmptyScript(folder_)),
-      shippedScript_(BundledScript()),
+      shippedScript_(RunningBookingScript()),
       shippedScriptProgram_(MakeBundle(folder_ / "shipped.app", shippedScript_)),
       emptyScriptProgram_(MakeBundle(folder_ / "empty.app", emptyScript_)) {
     setenv("HOME", folder_.c_str(), 1);

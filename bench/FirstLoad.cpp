@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/Bundle.h"
 #include "bench/ChildProcess.h"
 #include "windows/Fenster1.h"
 
@@ -35,7 +36,7 @@ std::uint64_t HeapInUse() {
 }  // namespace
 
 FirstLoad MeasureFirstLoad(const std::filesystem::path& exportFile, const std::filesystem::path& scratchFolder) {
-    auto output = OutputOf({std::filesystem::read_symlink("/proc/self/exe").string(), kFirstLoadSwitch,
+    auto output = OutputOf({RunningProgram().string(), kFirstLoadSwitch,
                             exportFile.string()},
                            scratchFolder / "first-load.txt");
     FirstLoad load;

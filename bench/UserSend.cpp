@@ -9,16 +9,6 @@
 
 namespace bench {
 
-std::filesystem::path MakeBundle(const std::filesystem::path& bundle, const std::filesystem::path& script) {
-    const auto contents = bundle / "Contents";
-    const auto program = contents / "MacOS" / "velmora_bench";
-    std::filesystem::create_directories(program.parent_path());
-    std::filesystem::create_directories(contents / "Resources");
-    std::filesystem::copy_file(std::filesystem::read_symlink("/proc/self/exe"), program);
-    std::filesystem::copy_file(script, contents / "Resources" / "buchungViaKw7.scpt");
-    return program;
-}
-
 double MeasureSend(const std::filesystem::path& bundledProgram, const std::filesystem::path& exportFile,
                    const std::filesystem::path& scratchFolder) {
     double seconds = 0;

@@ -11,10 +11,6 @@ namespace bench {
 // The command-line switch that makes the benchmark program a sending child.
 inline constexpr const char* kSendSwitch = "--send";
 
-// Lays out a bundle as the application's at `bundle` (a folder "….app"): a copy of this
-// program and, beside its folder, `script` as the booking script. Gives the program's path.
-std::filesystem::path MakeBundle(const std::filesystem::path& bundle, const std::filesystem::path& script);
-
 // Starts `bundledProgram` with the switch: it loads `exportFile` and sends it. Gives the
 // seconds the send took in it; throws when the send failed.
 double MeasureSend(const std::filesystem::path& bundledProgram, const std::filesystem::path& exportFile,
