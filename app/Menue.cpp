@@ -6,9 +6,9 @@
 #include "framework/core/ClassRecords.h"
 #include "framework/ui/QuitMenuItem.h"
 
-std::shared_ptr<class Menü> Menü::_implicitInstance;
-
 namespace {
+
+std::shared_ptr<class Menü> implicitInstance;
 
 struct MenuEntry {
     const char* text;
@@ -85,11 +85,15 @@ void Menü::Untitled1() { AddEntries(*this, kAblage); }
 
 void Menü::Untitled2() { AddEntries(*this, kBearbeiten); }
 
+const std::shared_ptr<class Menü>& Menü::ImplicitInstance() { return implicitInstance; }
+
+void Menü::ReleaseImplicitInstance() { implicitInstance = nullptr; }
+
 std::shared_ptr<class Menü> Menü() {
-    if (!Menü::_implicitInstance) {
+    if (!implicitInstance) {
         auto bar = fw::RuntimeCheckCast<class Menü>(fw::RuntimeNewObject(Menü::Lookup()));
         bar->Constructor();
-        Menü::_implicitInstance = bar;
+        implicitInstance = bar;
     }
-    return Menü::_implicitInstance;
+    return implicitInstance;
 }

@@ -19,8 +19,11 @@ public:
     // "Bearbeiten".
     virtual void Untitled2();
 
-    // The one instance, from its first use to shutdown.
-    static std::shared_ptr<Menü> _implicitInstance;
+    // The one instance, from its first use to shutdown; empty before and after.
+    static const std::shared_ptr<Menü>& ImplicitInstance();
+    // Lets go of the one instance, at shutdown. A bar still held elsewhere lives on, and
+    // the next use builds a new one.
+    static void ReleaseImplicitInstance();
 };
 
 // The menu bar, built on first use.

@@ -57,5 +57,5 @@ void _MakeDefaultView() { Fenster1(); }
 void finalize() {
     fw::_ReleaseModuleState();
     FileTypes::pSpecialAny = nullptr;
-    Menü::_implicitInstance = nullptr;
+    Menü::ReleaseImplicitInstance();
 }

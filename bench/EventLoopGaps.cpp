@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/Menue.h"
+#include "app/Startup.h"
 #include "framework/ui/Lifecycle.h"
 #include "windows/Fenster1.h"
 
@@ -65,9 +65,8 @@ LoadResponsiveness MeasureLoadResponsiveness(const std::filesystem::path& export
     loop.exec();
 
     const auto result = watch.Result();
-    window->Close();
     window.reset();
-    Menü::_implicitInstance = nullptr;
+    finalize();
     fw::RuntimeExit();
     return result;
 }

@@ -164,9 +164,7 @@ protected:
         confirmation_->Constructor();
     }
     void TearDown() override {
-        confirmation_->Close();
-        main_->Close();
-        Menü::_implicitInstance = nullptr;
+        finalize();
         fw::RuntimeExit();
     }
 

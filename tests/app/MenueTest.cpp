@@ -39,7 +39,7 @@ void PrintTo(const Entry& e, std::ostream* out) { *out << e.path << " " << e.nam
 
 class MenueTest : public testing::Test {
 protected:
-    void TearDown() override { Menü::_implicitInstance = nullptr; }
+    void TearDown() override { Menü::ReleaseImplicitInstance(); }
 };
 
 TEST_F(MenueTest, BuildsAblageAndBearbeitenInOrder) {
@@ -61,7 +61,7 @@ TEST_F(MenueTest, BuildsAblageAndBearbeitenInOrder) {
 TEST_F(MenueTest, IsOneInstanceUntilReleased) {
     const auto first = Menü();
     EXPECT_EQ(Menü(), first);
-    Menü::_implicitInstance = nullptr;
+    Menü::ReleaseImplicitInstance();
     EXPECT_NE(Menü(), first) << "a bar still held elsewhere is not reused";
     EXPECT_EQ(first->Count(), 2) << "nor changed";
 }
@@ -69,7 +69,7 @@ TEST_F(MenueTest, IsOneInstanceUntilReleased) {
 TEST(MainWindowMenuAccessors, FindTheItemsByNameInTheWindowsMenuBar) {
     testsupport::ShownMainWindow shown;
     auto& window = shown.Window();
-    EXPECT_EQ(window.GetMenuBar(), Menü::_implicitInstance);
+    EXPECT_EQ(window.GetMenuBar(), Menü::ImplicitInstance());
     const std::vector<std::pair<std::shared_ptr<fw::MenuItem>, std::string>> found{
         {window.UntitledMenu0(), "Bearbeiten"}, {window.EditClear(), "Löschen"},   {window.EditPaste(), "Einfügen"},
         {window.EditCopy(), "Kopieren"},        {window.EditCut(), "Ausschneiden"}, {window.UntitledMenu1(), "-"},

@@ -36,11 +36,11 @@ RunningState TakeState() {
     RunningState state;
     const auto app = std::dynamic_pointer_cast<class App>(fw::_GetAppObject());
     state.appIsApp = app != nullptr;
-    state.appMenuBarIsMenü = app && app->GetMenuBar() == Menü::_implicitInstance && Menü::_implicitInstance;
+    state.appMenuBarIsMenü = app && app->GetMenuBar() == Menü::ImplicitInstance() && Menü::ImplicitInstance();
     state.openWindows = fw::OpenWindows().size();
     const auto window = fw::_GetImplicitWindow("Fenster1.Fenster1");
     state.mainWindowOpen = window != nullptr;
-    state.windowMenuBarIsMenü = window && window->GetMenuBar() == Menü::_implicitInstance;
+    state.windowMenuBarIsMenü = window && window->GetMenuBar() == Menü::ImplicitInstance();
     for (const auto& type : fw::RegisteredFileTypes()) {
         state.fileTypes.push_back(type.name.Bytes() + "|" + type.macCreator.Bytes() + "|" + type.macType.Bytes() +
                                   "|" + type.extensions.Bytes());
@@ -51,7 +51,7 @@ RunningState TakeState() {
 void ExpectShutDown() {
     EXPECT_TRUE(fw::RegisteredFileTypes().empty()) << "the file type is deregistered";
     EXPECT_EQ(FileTypes::pSpecialAny, nullptr);
-    EXPECT_EQ(Menü::_implicitInstance, nullptr);
+    EXPECT_EQ(Menü::ImplicitInstance(), nullptr);
     EXPECT_TRUE(fw::OpenWindows().empty());
 }
 

@@ -2,7 +2,7 @@
 
 #include <QMainWindow>
 
-#include "app/Menue.h"
+#include "app/Startup.h"
 #include "framework/ui/Lifecycle.h"
 #include "tests/support/AppRun.h"
 #include "windows/Fenster1.h"
@@ -16,9 +16,8 @@ ShownMainWindow::ShownMainWindow() {
 }
 
 ShownMainWindow::~ShownMainWindow() {
-    window_->Close();
     window_.reset();
-    Menü::_implicitInstance = nullptr;
+    finalize();
     fw::RuntimeExit();
 }
 
