@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/Menue.h"
-#include "framework/ui/EventDispatch.h"
 #include "framework/ui/Lifecycle.h"
 #include "windows/Fenster1.h"
 #include "windows/wBestaetigung.h"
@@ -25,7 +24,6 @@ void initialize() {
 
 void _Main() {
     try {
-        fw::_RuntimeSetExceptionHelper(&fw::_CallFunctionWithExceptionHandling);
         fw::_RunFrameworkInitialization(&_Startup);
         fw::_RuntimeRun();
     } catch (...) {

@@ -10,10 +10,7 @@ namespace fw {
 
 namespace {
 
-ExceptionHelper installedHelper = &_CallFunctionWithExceptionHandling;
 int handlerDepth = 0;
-
-void CallHandler(void* handler) { (*static_cast<const std::function<void()>*>(handler))(); }
 
 std::string UnhandledExceptionText(const std::exception_ptr& exception) {
     try {
@@ -29,23 +26,19 @@ std::string UnhandledExceptionText(const std::exception_ptr& exception) {
 
 }  // namespace
 
-std::exception_ptr _CallFunctionWithExceptionHandling(void (*routine)(void*), void* argument) {
+std::exception_ptr _CallFunctionWithExceptionHandling(const std::function<void()>& routine) {
     try {
-        routine(argument);
+        routine();
         return nullptr;
     } catch (const RuntimeException&) {
         return std::current_exception();
     }
 }
 
-void _RuntimeSetExceptionHelper(ExceptionHelper helper) {
-    installedHelper = helper ? helper : &_CallFunctionWithExceptionHandling;
-}
-
 void RunEventHandler(const std::function<void()>& handler) noexcept {
     ++handlerDepth;
     try {
-        if (auto raised = installedHelper(&CallHandler, const_cast<std::function<void()>*>(&handler))) {
+        if (auto raised = _CallFunctionWithExceptionHandling(handler)) {
             ReportUnhandledException(raised);
         }
     } catch (...) {

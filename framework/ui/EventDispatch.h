@@ -5,13 +5,10 @@
 
 namespace fw {
 
-// Calls `routine` with `argument`. Gives nothing when the routine returns, the
-// exception when it raises a RuntimeException; any other exception passes on.
-using ExceptionHelper = std::exception_ptr (*)(void (*routine)(void*), void* argument);
-std::exception_ptr _CallFunctionWithExceptionHandling(void (*routine)(void*), void* argument);
-
-// The framework calls every event handler of the program through the installed helper.
-void _RuntimeSetExceptionHelper(ExceptionHelper helper);
+// Calls `routine`. Gives nothing when it returns, the exception when it raises a
+// RuntimeException; any other exception passes on. Every event handler of the program
+// is called through it.
+std::exception_ptr _CallFunctionWithExceptionHandling(const std::function<void()>& routine);
 
 // Runs a handler of the program on behalf of the user interface. Nothing it raises goes
 // further: the exception is shown to the user and the application goes on.

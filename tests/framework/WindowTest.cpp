@@ -222,14 +222,9 @@ TEST(Lifecycle, UnhandledExceptionEndsTheRunWithAFailureStatus) {
 }
 
 TEST(Lifecycle, ExceptionHelperGivesBackRuntimeExceptionsOnly) {
-    auto raises = [](void* what) {
-        if (*static_cast<int*>(what) == 1) throw fw::OutOfBoundsException();
-        if (*static_cast<int*>(what) == 2) throw std::logic_error("anders");
-    };
-    int none = 0, runtime = 1, other = 2;
-    EXPECT_EQ(fw::_CallFunctionWithExceptionHandling(raises, &none), nullptr);
-    EXPECT_NE(fw::_CallFunctionWithExceptionHandling(raises, &runtime), nullptr);
-    EXPECT_THROW(fw::_CallFunctionWithExceptionHandling(raises, &other), std::logic_error);
+    EXPECT_EQ(fw::_CallFunctionWithExceptionHandling([] {}), nullptr);
+    EXPECT_NE(fw::_CallFunctionWithExceptionHandling([] { throw fw::OutOfBoundsException(); }), nullptr);
+    EXPECT_THROW(fw::_CallFunctionWithExceptionHandling([] { throw std::logic_error("anders"); }), std::logic_error);
 }
 
 }  // namespace
