@@ -7,23 +7,31 @@
 
 namespace {
 
-const WindowLook kLook{389, 215, "Velmora-Import v3 (für Dorvik 6 und neuer)", false, false};
+const WindowLook kLook{.width = 389,
+                       .height = 215,
+                       .title = "Velmora-Import v3 (für Dorvik 6 und neuer)",
+                       .resizeable = false,
+                       .maximizeButton = false};
 
 struct ButtonRow {
     ControlBox box;
     const char* caption;
+    float textSize;
     void (Fenster1::*action)(fw::PushButton&);
 };
 
 const ButtonRow kButtons[] = {
     {.box = {.name = "btn_quit", .left = 304, .top = 175, .width = 69, .height = 20, .tabIndex = 0},
      .caption = "Ende",
+     .textSize = 12,
      .action = &Fenster1::btn_quit_Action},
     {.box = {.name = "btn_save", .left = 20, .top = 175, .width = 127, .height = 20, .tabIndex = 1},
      .caption = "An Dorvik senden",
+     .textSize = 12,
      .action = &Fenster1::btn_save_Action},
     {.box = {.name = "btn_datei", .left = 20, .top = 110, .width = 127, .height = 20, .tabIndex = 2},
      .caption = "Datei auswählen",
+     .textSize = 12,
      .action = &Fenster1::btn_datei_Action},
 };
 
@@ -112,11 +120,17 @@ const std::vector<ControlDescription<class Fenster1>>& Fenster1Controls() {
     static const std::vector<ControlDescription<class Fenster1>> controls = [] {
         std::vector<ControlDescription<class Fenster1>> list;
         for (const ButtonRow& row : kButtons) {
-            list.push_back({row.box.name, &fw::PushButton::Lookup, 12, fw::FontUnits::Default, ButtonSet(row),
-                            row.action});
+            list.push_back({.name = row.box.name,
+                            .controlClass = &fw::PushButton::Lookup,
+                            .textSize = row.textSize,
+                            .properties = ButtonSet(row),
+                            .action = row.action});
         }
         for (const LabelRow& row : kLabels) {
-            list.push_back({row.box.name, &fw::Label::Lookup, row.textSize, fw::FontUnits::Default, LabelSet(row)});
+            list.push_back({.name = row.box.name,
+                            .controlClass = &fw::Label::Lookup,
+                            .textSize = row.textSize,
+                            .properties = LabelSet(row)});
         }
         return list;
     }();

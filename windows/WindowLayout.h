@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 
 #include "framework/ui/Delegate.h"
@@ -34,7 +33,6 @@ struct ControlDescription {
     const char* name;
     const fw::ClassRecord& (*controlClass)();
     float textSize;
-    std::optional<fw::FontUnits> textUnit;
     fw::String properties;
     void (W::*action)(fw::PushButton&) = nullptr;  // the push button's Action handler
 };
@@ -46,7 +44,6 @@ void CreateDescribedControls(W& window, std::span<const ControlDescription<W>> c
     for (const auto& control : controls) {
         window.CreateControl(control.controlClass(), control.name);
         fw::Checked(window._ControlByName(control.name)).SetTextSize(control.textSize);
-        if (control.textUnit) fw::Checked(window._ControlByName(control.name)).SetTextUnit(*control.textUnit);
         fw::_SetProperties(fw::Checked(window._ControlByName(control.name)), control.properties);
         if (!control.action) continue;
         fw::RuntimeAddEventHandler(fw::Checked(window.template ControlNamed<fw::PushButton>(control.name)),

@@ -7,7 +7,8 @@
 
 namespace {
 
-const WindowLook kLook{302, 133, "Bestätigung", true, true};
+const WindowLook kLook{
+    .width = 302, .height = 133, .title = "Bestätigung", .resizeable = true, .maximizeButton = true};
 
 const ControlBox kLabelBox{.name = "StaticText1", .left = 60, .top = 19, .width = 182, .height = 30, .tabIndex = 0};
 const ControlBox kButtonBox{.name = "pbOK", .left = 116, .top = 72, .width = 69, .height = 20, .tabIndex = 1};
@@ -61,8 +62,12 @@ fw::String wBestaetigungWindowSet() { return WindowSet(kLook); }
 
 const std::vector<ControlDescription<class wBestaetigung>>& wBestaetigungControls() {
     static const std::vector<ControlDescription<class wBestaetigung>> controls{
-        {kLabelBox.name, &fw::Label::Lookup, 16, std::nullopt, LabelSet()},
-        {kButtonBox.name, &fw::PushButton::Lookup, 10, std::nullopt, ButtonSet(), &wBestaetigung::pbOK_Action},
+        {.name = kLabelBox.name, .controlClass = &fw::Label::Lookup, .textSize = 16, .properties = LabelSet()},
+        {.name = kButtonBox.name,
+         .controlClass = &fw::PushButton::Lookup,
+         .textSize = 10,
+         .properties = ButtonSet(),
+         .action = &wBestaetigung::pbOK_Action},
     };
     return controls;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -15,8 +14,6 @@ class Delegate;
 class Window;
 struct ControlPeer;
 struct WindowPeer;
-
-enum class FontUnits : std::uint8_t { Default = 0, Pixel, Point, Inch, Millimeter };
 
 // A control inside a window. It is made for its window (Window::New), gets its widget
 // when it is constructed, and holds its window weakly: the window owns the control.
@@ -36,8 +33,6 @@ public:
     // The font size; 0 is the system's size.
     void SetTextSize(float size);
     float TextSize() const { return textSize_; }
-    void SetTextUnit(FontUnits unit) { textUnit_ = unit; }
-    FontUnits TextUnit() const { return textUnit_; }
 
     // Binds an event of the control to a delegate; an event takes one binding only.
     void AddEventHandler(int eventNumber, std::shared_ptr<Delegate> delegate);
@@ -64,7 +59,6 @@ private:
     std::unique_ptr<ControlPeer> peer_;
     std::map<int, std::shared_ptr<Delegate>> bindings_;
     float textSize_ = 0;
-    FontUnits textUnit_ = FontUnits::Default;
 };
 
 }  // namespace fw
