@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
+
+// A type is registered by its address: a copy would say it is registered while the
+// registry does not know it.
+static_assert(!std::is_copy_constructible_v<fw::FileType> && !std::is_copy_assignable_v<fw::FileType>);
 
 // The registrations of the types of this name (the registry is shared by all tests).
 std::vector<fw::FileTypeRegistration> RegistrationsOf(const std::string& name) {
