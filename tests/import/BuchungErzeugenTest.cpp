@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -131,15 +132,22 @@ TEST(BuchungErzeugen, HandsOffEachTransactionAtItsClosingLine) {
     }
 }
 
-TEST(BuchungErzeugen, FirstDateOfASendWithoutParsableDateIsToday) {
+std::string Today() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char today[16];
     std::strftime(today, sizeof today, "%d.%m.%Y", &local);
+    return today;
+}
+
+// A send across midnight may take either day.
+TEST(BuchungErzeugen, FirstDateOfASendWithoutParsableDateIsToday) {
+    const std::string before = Today();
     const auto bookings = Send({"<ausgefuehrt>gestern</ausgefuehrt>", kEnde});
+    const std::string after = Today();
     ASSERT_EQ(bookings.size(), 1u);
-    EXPECT_EQ(bookings[0][0], today);
+    EXPECT_THAT(bookings[0][0], testing::AnyOf(before, after));
 }
 
 TEST(BuchungErzeugen, EverySendStartsAfreshAndHandsOffTheSameBookings) {
