@@ -11,11 +11,15 @@
 
 #include "framework/ui/Label.h"
 #include "framework/ui/PushButton.h"
+#include "tests/support/ByteStrings.h"
 #include "tests/support/ShownMainWindow.h"
 #include "windows/Fenster1.h"
 #include "windows/Fenster1Layout.h"
 
 namespace {
+
+using testsupport::Bytes;
+using testsupport::Hex;
 
 class MainWindowTest : public testing::Test {
 protected:
@@ -27,25 +31,12 @@ protected:
     QMainWindow* widget_ = shown_.Widget();
 };
 
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string hex;
-    for (unsigned char c : bytes) hex += std::string{digits[c >> 4], digits[c & 15], ' '};
-    return hex;
-}
-
 TEST(Fenster1Sets, WindowSetStartsAndEndsAsWritten) {
     const std::string bytes = Fenster1WindowSet().Bytes();
     EXPECT_EQ(Hex(bytes.substr(0, 24)), Hex(std::string("Placement \0\0\0\0Width \0\0\x01\x85", 24)));
     const std::string title("Title \0\0\0\x2B" "Velmora-Import v3 (f\xC3\xBCr Dorvik 6 und neuer)", 6 + 4 + 43);
     EXPECT_NE(bytes.find(title), std::string::npos) << "43 UTF-8 bytes for 42 characters";
     EXPECT_EQ(Hex(bytes.substr(bytes.size() - 14)), Hex(std::string("MacProcID \0\0\0\0", 14)));
-}
-
-// The bytes of a literal, its NULs included.
-template <std::size_t N>
-std::string Bytes(const char (&literal)[N]) {
-    return std::string(literal, N - 1);
 }
 
 // One set of each kind, written out item by item; the label's text and help tag count

@@ -11,6 +11,7 @@
 #include "framework/ui/Window.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/Bundle.h"
+#include "tests/support/ByteStrings.h"
 #include "tests/support/ModalAnswers.h"
 #include "tests/support/ScopedHome.h"
 #include "tests/support/TempDir.h"
@@ -19,23 +20,44 @@
 
 namespace {
 
-TEST(wBestaetigungSets, HaveTheirLengthsAndSpellings) {
-    EXPECT_EQ(wBestaetigungWindowSet().Bytes().size(), 279u);
+using testsupport::Bytes;
+using testsupport::Hex;
+
+// The window's set and both controls' sets, item by item. The label's set spells
+// "MultiLine" and has no Selectable or Transparent, the button's no ButtonStyle, unlike
+// the main window's; "Bestätigung" and "Script ausgeführt" count UTF-8 bytes.
+TEST(wBestaetigungSets, AreWrittenByteForByte) {
     const auto& controls = wBestaetigungControls();
     ASSERT_EQ(controls.size(), 2u);
-    const std::string label = controls[0].properties.Bytes();
-    const std::string button = controls[1].properties.Bytes();
-    EXPECT_EQ(label.size(), 352u);
-    EXPECT_EQ(button.size(), 282u);
-    EXPECT_TRUE(label.starts_with(std::string("TabStop \x01" "TabIndex \0\0\0\0", 22)));
-    EXPECT_NE(label.find(std::string("Text \0\0\0\x12" "Script ausgef\xC3\xBChrt", 27)), std::string::npos);
-    EXPECT_NE(label.find(std::string("MultiLine \0", 11)), std::string::npos);
-    EXPECT_NE(label.find(std::string("TextAlign \0\0\0\x01", 14)), std::string::npos);
-    EXPECT_EQ(label.find("Selectable"), std::string::npos);
-    EXPECT_EQ(button.find("ButtonStyle"), std::string::npos);
-    EXPECT_NE(button.find(std::string("Default \x01", 9)), std::string::npos);
-    EXPECT_NE(wBestaetigungWindowSet().Bytes().find(std::string("Title \0\0\0\x0C" "Best\xC3\xA4tigung", 22)),
-              std::string::npos);
+    EXPECT_STREQ(controls[0].name, "StaticText1");
+    EXPECT_STREQ(controls[1].name, "pbOK");
+    const struct {
+        const char* set;
+        std::string written, expected;
+    } sets[] = {
+        {"window", wBestaetigungWindowSet().Bytes(),
+         Bytes("Placement \0\0\0\0" "Width \0\0\x01\x2E" "Height \0\0\0\x85" "MinWidth \0\0\0\x40"
+               "MinHeight \0\0\0\x40" "MaxWidth \0\0\x7D\0" "MaxHeight \0\0\x7D\0" "Frame \0\0\0\0"
+               "Composite \0" "HasBackColor \0" "BackColor \xFF\xFF\xFF" "Title \0\0\0\x0C" "Bestätigung"
+               "Visible \x01" "FullScreen \0" "MenuBarVisible \x01" "CloseButton \x01" "Resizeable \x01"
+               "LiveResize \0" "MaximizeButton \x01" "MinimizeButton \x01" "MacProcID \0\0\0\0")},
+        {"StaticText1", controls[0].properties.Bytes(),
+         Bytes("TabStop \x01" "TabIndex \0\0\0\0" "Name \0\0\0\x0B" "StaticText1" "Index \x80\0\0\0"
+               "TabPanelIndex \0\0\0\0" "Visible \x01" "Left \0\0\0\x3C" "Top \0\0\0\x13"
+               "Width \0\0\0\xB6" "Height \0\0\0\x1E" "InitialParent \0\0\0\0" "HelpTag \0\0\0\0"
+               "AutoDeactivate \x01" "LockLeft \0" "LockTop \0" "LockRight \0" "LockBottom \0"
+               "TextFont \0\0\0\x06" "Geneva" "Bold \0" "Italic \0" "Underline \0"
+               "Text \0\0\0\x12" "Script ausgeführt" "TextAlign \0\0\0\x01" "TextColor \0\0\0"
+               "MultiLine \0" "Enabled \x01" "DataSource \0\0\0\0" "DataField \0\0\0\0")},
+        {"pbOK", controls[1].properties.Bytes(),
+         Bytes("TabStop \x01" "TabIndex \0\0\0\x01" "Name \0\0\0\x04" "pbOK" "Index \x80\0\0\0"
+               "TabPanelIndex \0\0\0\0" "Visible \x01" "Left \0\0\0\x74" "Top \0\0\0\x48"
+               "Width \0\0\0\x45" "Height \0\0\0\x14" "InitialParent \0\0\0\0" "HelpTag \0\0\0\0"
+               "AutoDeactivate \x01" "LockLeft \0" "LockTop \0" "LockRight \0" "LockBottom \0"
+               "TextFont \0\0\0\x06" "Geneva" "Bold \0" "Italic \0" "Underline \0"
+               "Caption \0\0\0\x02" "OK" "Default \x01" "Cancel \0" "Enabled \x01")},
+    };
+    for (const auto& [set, written, expected] : sets) EXPECT_EQ(Hex(written), Hex(expected)) << set;
 }
 
 // What the confirmation window showed while it was up.
