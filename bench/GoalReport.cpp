@@ -133,7 +133,7 @@ std::vector<GoalReport::Row> GoalReport::Rows(const BenchEnvironment& environmen
         rows.push_back({"Peak memory of the first load (peak RSS growth; heap in use beside it)",
                         Formatted("%.0f MB = %.2f × file (heap: %.0f MB = %.2f ×)", peak / kMB, peak / bytes,
                                   heap / kMB, heap / bytes),
-                        Formatted("≤ 3 × file = %.0f MB", kMaxMemoryPerFileByte * fileMB),
+                        Formatted("≤ %g × file = %.0f MB", kMaxMemoryPerFileByte, kMaxMemoryPerFileByte * fileMB),
                         peak <= kMaxMemoryPerFileByte * bytes});
     }
     if (Has(names::kShippedRunner) && Has(names::kEmptyRunner)) {
@@ -141,7 +141,7 @@ std::vector<GoalReport::Row> GoalReport::Rows(const BenchEnvironment& environmen
         rows.push_back({"One booking through the script runner: shipped script (`buchungViaKw7`) against an empty "
                         "one (`ExecuteScript`)",
                         Formatted("%.0f µs against %.0f µs = %.2f ×", shipped * 1e6, empty * 1e6, shipped / empty),
-                        "≤ 1.5 ×", shipped <= kMaxShippedPerEmpty * empty});
+                        Formatted("≤ %g ×", kMaxShippedPerEmpty), shipped <= kMaxShippedPerEmpty * empty});
     }
     for (const auto& [label, runner, bare] : {std::tuple{"shipped", names::kShippedRunner, names::kShippedSpawn},
                                               {"empty", names::kEmptyRunner, names::kEmptySpawn}}) {
@@ -150,7 +150,7 @@ std::vector<GoalReport::Row> GoalReport::Rows(const BenchEnvironment& environmen
         const double overhead = through / spawned - 1;
         rows.push_back({Formatted("One booking, %s script: the runner against a bare posix_spawn + wait", label),
                         Formatted("%.0f µs against %.0f µs: %+.1f %%", through * 1e6, spawned * 1e6, overhead * 100),
-                        "≤ +10 %", overhead <= kMaxSpawnOverhead});
+                        Formatted("≤ %+g %%", kMaxSpawnOverhead * 100), overhead <= kMaxSpawnOverhead});
     }
     if (Has(names::kUserSendShipped) && Has(names::kUserSendEmpty)) {
         const double bookings = static_cast<double>(environment.SmallExport().transactions);
@@ -174,7 +174,7 @@ std::vector<GoalReport::Row> GoalReport::Rows(const BenchEnvironment& environmen
                         Formatted("%.1f ms (%.0f turns in a load of %.2f s)", gap,
                                   Counter(names::kResponsiveness, counters::kTurns),
                                   Counter(names::kResponsiveness, counters::kLoadSeconds)),
-                        "≤ 50 ms", gap <= kMaxEventLoopGapMs});
+                        Formatted("≤ %g ms", kMaxEventLoopGapMs), gap <= kMaxEventLoopGapMs});
     }
     return rows;
 }
