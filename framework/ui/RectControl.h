@@ -30,7 +30,7 @@ public:
     String Name() const { return TextProperty("Name"); }
     std::shared_ptr<Window> ParentWindow() const { return window_.lock(); }
 
-    // The font size; 0 is the system's size.
+    // The font size in pixels; 0 is the system's size.
     void SetTextSize(float size);
     float TextSize() const { return textSize_; }
 
