@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/Menue.h"
+#include "framework/ui/EventDispatch.h"
 #include "framework/ui/Lifecycle.h"
 #include "windows/Fenster1.h"
 #include "windows/wBestaetigung.h"
@@ -24,6 +25,7 @@ void initialize() {
 
 void _Main() {
     try {
+        fw::_RuntimeSetExceptionHelper(&fw::_CallFunctionWithExceptionHandling);
         fw::_RunFrameworkInitialization(&_Startup);
         fw::_RuntimeRun();
     } catch (...) {

@@ -10,6 +10,7 @@ namespace fw {
 
 namespace {
 
+ExceptionHelper installedHelper = nullptr;
 int handlerDepth = 0;
 
 std::string UnhandledExceptionText(const std::exception_ptr& exception) {
@@ -35,10 +36,14 @@ std::exception_ptr _CallFunctionWithExceptionHandling(const std::function<void()
     }
 }
 
+void _RuntimeSetExceptionHelper(ExceptionHelper helper) { installedHelper = helper; }
+
 void RunEventHandler(const std::function<void()>& handler) noexcept {
     ++handlerDepth;
     try {
-        if (auto raised = _CallFunctionWithExceptionHandling(handler)) {
+        if (!installedHelper) {
+            handler();
+        } else if (auto raised = installedHelper(handler)) {
             ReportUnhandledException(raised);
         }
     } catch (...) {

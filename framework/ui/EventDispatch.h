@@ -6,9 +6,13 @@
 namespace fw {
 
 // Calls `routine`. Gives nothing when it returns, the exception when it raises a
-// RuntimeException; any other exception passes on. Every event handler of the program
-// is called through it.
+// RuntimeException; any other exception passes on.
 std::exception_ptr _CallFunctionWithExceptionHandling(const std::function<void()>& routine);
+
+// The program installs the helper at start-up; every event handler is then called
+// through it. Whatever a handler raises is reported alike, helper or not.
+using ExceptionHelper = std::exception_ptr (*)(const std::function<void()>& routine);
+void _RuntimeSetExceptionHelper(ExceptionHelper helper);
 
 // Runs a handler of the program on behalf of the user interface. Nothing it raises goes
 // further: the exception is shown to the user and the application goes on.
