@@ -1,5 +1,6 @@
 #include "framework/core/ScriptRunner.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,6 +85,24 @@ private:
     posix_spawnattr_t attributes_;
 };
 
+// A booking script is not interactive: it reads /dev/null, so that neither it nor a program
+// it starts can wait for the terminal that started the application. Its output and error
+// output stay the application's.
+class SpawnFileActions {
+public:
+    SpawnFileActions() {
+        posix_spawn_file_actions_init(&actions_);
+        posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    }
+    ~SpawnFileActions() { posix_spawn_file_actions_destroy(&actions_); }
+    SpawnFileActions(const SpawnFileActions&) = delete;
+    SpawnFileActions& operator=(const SpawnFileActions&) = delete;
+    const posix_spawn_file_actions_t* get() const { return &actions_; }
+
+private:
+    posix_spawn_file_actions_t actions_;
+};
+
 int WaitFor(pid_t child) {
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
@@ -103,7 +122,8 @@ void ProcessScriptRunner::Run(const FolderItem& script, const Array<Variant>& va
 
     pid_t child = 0;
     const SpawnAttributes attributes;
-    const int error = posix_spawn(&child, argv[0], nullptr, attributes.get(), argv.data(), environ);
+    const SpawnFileActions fileActions;
+    const int error = posix_spawn(&child, argv[0], fileActions.get(), attributes.get(), argv.data(), environ);
     if (error != 0) RaiseStartFailure(script, error);
 
     const int status = WaitFor(child);

@@ -17,10 +17,11 @@ public:
 };
 
 // Starts the script file as a program with the values as its arguments (no shell in
-// between), inheriting the environment, and waits for it to end. A script that is
-// missing, cannot be started, ends with a non-zero status or by a signal raises a
-// RuntimeException whose message names the script and what went wrong; so does a value
-// that holds a NUL character, which no program argument can carry.
+// between), inheriting the environment and the output, with /dev/null as its input, and
+// waits for it to end. A script that is missing, cannot be started, ends with a non-zero
+// status or by a signal raises a RuntimeException whose message names the script and
+// what went wrong; so does a value that holds a NUL character, which no program argument
+// can carry.
 class ProcessScriptRunner : public ScriptRunner {
 public:
     void Run(const FolderItem& script, const Array<Variant>& values) override;

@@ -1,6 +1,7 @@
 #include "framework/core/ScriptRunner.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -172,6 +173,40 @@ TEST_F(ScriptRunnerTest, SetScriptRunnerGivesBackTheRunnerItReplaces) {
     const auto replaced = fw::SetScriptRunner(nullptr);
     EXPECT_EQ(replaced.get(), installed);
     EXPECT_THROW(fw::ExecuteScript(BookingScript(), VariantArray({})), fw::NilObjectException);
+}
+
+// While it lives, this process reads `text` from a pipe as its standard input, as an
+// application started from a terminal would read what is typed there.
+class PipedStandardInput {
+public:
+    explicit PipedStandardInput(const std::string& text) : saved_(dup(STDIN_FILENO)) {
+        int ends[2];
+        if (pipe(ends) != 0 || write(ends[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+            ADD_FAILURE() << "no pipe for the input";
+        }
+        close(ends[1]);
+        dup2(ends[0], STDIN_FILENO);
+        close(ends[0]);
+    }
+    ~PipedStandardInput() {
+        dup2(saved_, STDIN_FILENO);
+        close(saved_);
+    }
+    PipedStandardInput(const PipedStandardInput&) = delete;
+    PipedStandardInput& operator=(const PipedStandardInput&) = delete;
+
+private:
+    int saved_;
+};
+
+TEST_F(ScriptRunnerTest, TheScriptReadsNothingOfTheApplicationsInput) {
+    const fs::path heard = temp.Path() / "gelesen";
+    const RecordingScript script("{ readlink /proc/$$/fd/0; if read -r answer; then echo \"$answer\"; else echo Ende; fi; }"
+                                 " > '" + heard.string() + "'\n");
+    const PipedStandardInput input("ja\n");
+    fw::ExecuteScript(BookingScript(), VariantArray({"1"}));
+    EXPECT_EQ(testsupport::ReadFile(heard), "/dev/null\nEnde\n");
+    EXPECT_EQ(script.Bookings(), (std::vector<Booking>{{"1"}}));
 }
 
 }  // namespace
