@@ -82,8 +82,11 @@ fw::String WertDerZeile(const fw::String& zeile, const TagZeile& tag) {
     return fw::Mid(zeile, start, fw::InStr(0, zeile, Text(tag.schliessend)) - start);
 }
 
-// One "." and one "," are dropped: the first of each.
-fw::String OhneTrenner(const fw::String& betrag) { return fw::Replace(fw::Replace(betrag, ".", ""), ",", ""); }
+// Every "." and every "," is dropped, so an amount of millions keeps all its digits.
+fw::String OhneTrenner(const fw::String& betrag) {
+    const auto nichts = [] {};
+    return fw::ReplaceUntilGone(fw::ReplaceUntilGone(betrag, ".", "", nichts), ",", "", nichts);
+}
 
 void SetzeKonten(Arbeitswerte& w) {
     if (w.ausgehend) {

@@ -76,15 +76,15 @@ const Scenario kScenarios[] = {
      {"<umsatztext>U</umsatztext>", "<verwendungszweck>V</verwendungszweck>", kEnde,
       "<verwendungszweck>V</verwendungszweck>", "<umsatztext>U</umsatztext>", kEnde},
      {Mit(Leer(), 6, "V"), Mit(Leer("0000"), 6, "U")}},
-    {"euro amounts keep their digits as written",
+    {"euro amounts keep their digits, without any separator",
      {"<betrag_eur>0,05</betrag_eur>", kEnde, "<betrag_eur>1.234.567,89</betrag_eur>", kEnde,
       "<betrag_eur>7</betrag_eur>", kEnde, "<betrag_eur>-3,50</betrag_eur>", kEnde,
       "<betrag_eur>1,2.3,4.5</betrag_eur>", kEnde},
      {Mit(Mit(Mit(Leer(), 1, "005"), 2, "Unbekannt"), 3, "Unbekannt"),
-      Mit(Mit(Mit(Leer(), 1, "1234.56789"), 2, "Unbekannt"), 3, "Unbekannt"),
+      Mit(Mit(Mit(Leer(), 1, "123456789"), 2, "Unbekannt"), 3, "Unbekannt"),
       Mit(Mit(Mit(Leer(), 1, "7"), 2, "Unbekannt"), 3, "Unbekannt"),
       Mit(Mit(Mit(Leer(), 1, "-350"), 2, "Unbekannt"), 3, "Unbekannt"),
-      Mit(Mit(Mit(Leer(), 1, "123,4.5"), 2, "Unbekannt"), 3, "Unbekannt")}},
+      Mit(Mit(Mit(Leer(), 1, "12345"), 2, "Unbekannt"), 3, "Unbekannt")}},
     {"DM amounts are converted to whole euro cents, rounded",
      {"<betrag_dm>1.955,83</betrag_dm>", kEnde, "<betrag_dm>100,00</betrag_dm>", kEnde,
       "<betrag_dm>0,00</betrag_dm>", kEnde, "<betrag_dm>1,00</betrag_dm>", kEnde},
@@ -129,6 +129,32 @@ TEST(BuchungErzeugen, HandsOffEachTransactionAtItsClosingLine) {
     for (const auto& s : kScenarios) {
         SCOPED_TRACE(s.name);
         EXPECT_EQ(Send(s.lines), s.bookings);
+    }
+}
+
+// Every "." and "," goes, in euro and DM alike, before a DM amount is converted.
+TEST(BuchungErzeugen, AmountsLoseEverySeparatorAtAnySize) {
+    struct Case {
+        std::string tag, text, booked;
+    };
+    const Case cases[] = {
+        {"betrag_eur", "1.234.567,89", "123456789"},
+        {"betrag_dm", "1.234.567,89", "63122454"},
+        {"betrag_eur", "12.345.678,90", "1234567890"},
+        {"betrag_eur", "999.999,99", "99999999"},
+        {"betrag_eur", "1.234,56", "123456"},
+        {"betrag_eur", "0,05", "005"},
+        {"betrag_eur", "-3,50", "-350"},
+        {"betrag_eur", "7", "7"},
+        {"betrag_dm", "999.999,99", "51129188"},
+        {"betrag_dm", "1.955,83", "100000"},
+        {"betrag_dm", "1,00", "51"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag + " " + c.text);
+        const auto bookings = Send({"<" + c.tag + ">" + c.text + "</" + c.tag + ">", kEnde});
+        ASSERT_EQ(bookings.size(), 1u);
+        EXPECT_EQ(bookings[0][1], c.booked);
     }
 }
 
