@@ -33,6 +33,12 @@ public:
         }
     }
 
+    // Gives the array the new upper bound: entries past it go, new ones are empty.
+    void ResizeTo(int upperBound) {
+        if (upperBound < -1) throw OutOfBoundsException();
+        items_.resize(static_cast<std::size_t>(upperBound) + 1);
+    }
+
 private:
     std::size_t Position(int index) const {
         if (index < 0 || index > Ubound()) throw OutOfBoundsException();

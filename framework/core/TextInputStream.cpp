@@ -17,7 +17,9 @@ bool TextInputStream::FillBuffer() {
     const std::size_t read = std::fread(buffer_.data(), 1, kChunkSize, file_.get());
     buffer_.resize(read);
     position_ = 0;
-    if (read == 0) exhausted_ = true;  // the end of the file, or a read error
+    // The bytes read before an error are handed out; nothing is read after it.
+    readError_ = std::ferror(file_.get()) != 0;
+    exhausted_ = read == 0 || readError_;
     return read > 0;
 }
 

@@ -16,7 +16,8 @@ struct LineScan;
 // A line ends at CR, LF or CRLF; the line end is not part of the line. A line end at
 // the very end of the file does not start a further line. ReadLine at the end of the
 // file gives an empty text. EndOfFile turns true once nothing is left to read, so an empty
-// file is at EOF at once. A read error ends the stream as if the file ended there.
+// file is at EOF at once. A read error ends the stream there too, and ReadError tells it
+// apart from the end of the file.
 class TextInputStream {
 public:
     // Takes the file over and closes it at the end.
@@ -29,6 +30,7 @@ public:
     String ReadLine();
     // (The framework calls this EOF; that name is a macro of the C library.)
     bool EndOfFile();
+    bool ReadError() const { return readError_; }
 
 private:
     bool FillBuffer();
@@ -42,6 +44,7 @@ private:
     std::string buffer_;
     std::size_t position_ = 0;
     bool exhausted_ = false;
+    bool readError_ = false;
 };
 
 }  // namespace fw

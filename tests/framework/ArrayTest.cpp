@@ -46,6 +46,19 @@ TEST(ArrayTest, EntriesStayWhereTheyAreWhileTheArrayGrows) {
     EXPECT_EQ(first.Bytes(), "erste");
 }
 
+TEST(ArrayTest, ResizeToDropsOrAddsEntriesAtTheEnd) {
+    auto array = fw::CreateArray<String>(-1);
+    for (const char* entry : {"a", "b", "c"}) array->Insert(array->Ubound() + 1, entry);
+    array->ResizeTo(0);
+    EXPECT_EQ(Entries(*array), (std::vector<std::string>{"a"}));
+    array->ResizeTo(2);
+    EXPECT_EQ(Entries(*array), (std::vector<std::string>{"a", "", ""}));
+    array->ResizeTo(-1);
+    EXPECT_EQ(array->Ubound(), -1);
+    EXPECT_THROW(array->ResizeTo(-2), fw::OutOfBoundsException);
+    EXPECT_EQ(array->Ubound(), -1);
+}
+
 TEST(ArrayTest, AnIndexOutsideRaisesOutOfBounds) {
     struct Case {
         int upperBound, index;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,38 @@ std::string Repeated(const std::string& text, std::size_t times) {
     std::string repeated;
     for (std::size_t i = 0; i < times; ++i) repeated += text;
     return repeated;
+}
+
+// A file that gives `bytes` and then fails every further read, as a file on a medium that
+// goes away while it is read does.
+std::FILE* FailingAfter(std::string bytes) {
+    struct Source {
+        std::string bytes;
+        std::size_t at = 0;
+    };
+    cookie_io_functions_t io{};
+    io.read = [](void* cookie, char* buffer, std::size_t size) -> ssize_t {
+        auto& source = *static_cast<Source*>(cookie);
+        if (source.at == source.bytes.size()) {
+            errno = EIO;
+            return -1;
+        }
+        const std::size_t count = std::min(size, source.bytes.size() - source.at);
+        std::memcpy(buffer, source.bytes.data() + source.at, count);
+        source.at += count;
+        return static_cast<ssize_t>(count);
+    };
+    io.close = [](void* cookie) {
+        delete static_cast<Source*>(cookie);
+        return 0;
+    };
+    return fopencookie(new Source{std::move(bytes)}, "r", io);
+}
+
+std::vector<std::string> AllLines(fw::TextInputStream& stream) {
+    std::vector<std::string> lines;
+    while (!stream.EndOfFile()) lines.push_back(stream.ReadLine().Bytes());
+    return lines;
 }
 
 class TextInputStreamTest : public testing::Test {
@@ -153,6 +189,39 @@ TEST_F(TextInputStreamTest, DecodesTheLinesFromTheStreamsEncoding) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Lines(c.bytes, c.encoding), c.lines);
+    }
+}
+
+// The stream ends where reading fails, with the bytes it got before, and tells why it ended.
+TEST_F(TextInputStreamTest, AReadErrorEndsTheStreamAndIsTold) {
+    const std::string chunk(1 << 16, 'x');
+    struct Case {
+        std::string name, bytes;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"at the first byte", "", {}},
+        {"after whole lines", "a\nb\n", {"a", "b"}},
+        {"inside a line", "a\nb", {"a", "b"}},
+        {"after a whole chunk", chunk + "\nnext\n", {chunk, "next"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fw::TextInputStream stream(FailingAfter(c.bytes));
+        EXPECT_EQ(AllLines(stream), c.lines);
+        EXPECT_TRUE(stream.ReadError());
+        EXPECT_EQ(stream.ReadLine().Bytes(), "");
+        EXPECT_TRUE(stream.EndOfFile());
+    }
+}
+
+TEST_F(TextInputStreamTest, AFileReadToItsEndHasNoReadError) {
+    for (const std::string& bytes : {std::string(""), std::string("a\nb"), std::string(1 << 17, 'x')}) {
+        const auto stream = Open(bytes);
+        ASSERT_NE(stream, nullptr);
+        EXPECT_FALSE(stream->ReadError());
+        AllLines(*stream);
+        EXPECT_FALSE(stream->ReadError());
     }
 }
 

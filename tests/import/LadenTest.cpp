@@ -4,7 +4,9 @@
 
 #include "framework/core/Exceptions.h"
 #include "tests/support/Capture.h"
+#include "tests/support/FileFailingPartWay.h"
 #include "tests/support/MainWindowState.h"
+#include "tests/support/RaisedMessage.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WithoutReadOverride.h"
 
@@ -102,7 +104,8 @@ TEST_F(LadenTest, AFileThatCannotBeReadIsReportedAndChangesNothing) {
     const auto locked = dir.Write("gesperrt.xml", "z");
     std::filesystem::permissions(locked, std::filesystem::perms::none);
     const testsupport::WithoutReadOverride asUser;
-    for (const auto& path : {folder, locked}) {
+    // The memory of this process opens as a file, but its reading fails from the first byte.
+    for (const auto& path : {folder, locked, std::filesystem::path("/proc/self/mem")}) {
         SCOPED_TRACE(path.string());
         try {
             Load(path);
@@ -113,6 +116,24 @@ TEST_F(LadenTest, AFileThatCannotBeReadIsReportedAndChangesNothing) {
         EXPECT_EQ(Lines(*window), Entries({"x", "y"}));
         EXPECT_EQ(window->anz_zeilen, 1);
     }
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+// The first read gives a whole chunk of lines, which the load has taken before the
+// second one fails.
+TEST_F(LadenTest, AFileWhoseReadingFailsPartWayIsReportedAndAddsNoLine) {
+    LoadBytes("x\ry");
+    const std::string transaction = "<transfer_daten>\r<betrag_eur>1,00</betrag_eur>\r</transfer_daten>\r";
+    std::string transactions;
+    while (transactions.size() < 200'000) transactions += transaction;
+    const auto path = dir.Write("abgebrochen.xml", transactions);
+    const testsupport::FileFailingPartWay failing(path, 1);
+    if (!failing.Unavailable().empty()) GTEST_SKIP() << failing.Unavailable();
+    EXPECT_EQ(testsupport::RaisedMessage([&] { Load(path); }), "Datei " + path.string() + " kann nicht gelesen werden");
+    EXPECT_EQ(failing.ReadsAllowed(), 1);
+    EXPECT_GE(failing.ReadsRefused(), 1);
+    EXPECT_EQ(Lines(*window), Entries({"x", "y"}));
+    EXPECT_EQ(window->anz_zeilen, 1);
     EXPECT_TRUE(messages.Texts().empty());
 }
 

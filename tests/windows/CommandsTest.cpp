@@ -11,6 +11,7 @@
 #include "tests/support/AppRun.h"
 #include "tests/support/Bundle.h"
 #include "tests/support/Capture.h"
+#include "tests/support/FileFailingPartWay.h"
 #include "tests/support/ModalAnswers.h"
 #include "tests/support/ScopedHome.h"
 #include "tests/support/TempDir.h"
@@ -240,6 +241,27 @@ TEST_F(CommandsTest, UnreadableFileIsReportedAndChangesNoLines) {
     EXPECT_EQ(end_.lines, 8);
     EXPECT_EQ(end_.lastIndex, 7);
     EXPECT_THAT(script.Bookings(), ElementsAre(kBookingA)) << "the send goes on with the lines already there";
+}
+
+// A file that opens but whose reading fails part way is shown as one that cannot be read.
+TEST_F(CommandsTest, FileWhoseReadingFailsPartWayIsReportedAndChangesNoLines) {
+    files_.Write("A.xml", kExportA);
+    std::string manyTransactions;
+    while (manyTransactions.size() < 100'000) manyTransactions += kExportB;
+    const testsupport::FileFailingPartWay failing(files_.Write("abgebrochen.xml", manyTransactions), 1);
+    if (!failing.Unavailable().empty()) GTEST_SKIP() << failing.Unavailable();
+    testsupport::RecordingScript script;
+    EXPECT_EQ(Run({"choose A.xml", "choose abgebrochen.xml and dismiss", "send"}), 0);
+    EXPECT_THAT(Shown(*answers_),
+                ElementsAre(kFileDialog, kFileDialog,
+                            testing::AllOf(testing::HasSubstr("kann nicht gelesen werden"),
+                                           testing::HasSubstr("abgebrochen.xml")),
+                            kConfirmation));
+    EXPECT_EQ(end_.label, "abgebrochen.xml");
+    EXPECT_EQ(end_.lines, 8);
+    EXPECT_EQ(end_.lastIndex, 7);
+    EXPECT_THAT(script.Bookings(), ElementsAre(kBookingA)) << "the send goes on with the lines already there";
+    EXPECT_GE(failing.ReadsRefused(), 1);
 }
 
 }  // namespace
