@@ -69,6 +69,9 @@ void LoadAndSend(const std::uint8_t* data, std::size_t size) {
     Expect(bookings.size() == closingLines, "not one booking per closing line");
     Expect(std::all_of(bookings.begin(), bookings.end(), [](const auto& b) { return b.size() == 8; }),
            "a booking without eight values");
+    Expect(std::none_of(bookings.begin(), bookings.end(),
+                        [](const auto& b) { return b[1].find_first_of(".,") != std::string::npos; }),
+           "an amount keeps a separator");
 }
 
 }  // namespace
