@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "framework/core/ScriptRunner.h"
+#include "tests/support/Bundle.h"
 #include "tests/support/RaisedMessage.h"
 #include "tests/support/ScopedHome.h"
 #include "tests/support/TempDir.h"
@@ -15,7 +16,7 @@ namespace {
 class BuchungsscriptTest : public testing::Test {
 protected:
     static void Run(const std::vector<std::string>& values) {
-        fw::ProcessScriptRunner().Run(fw::FolderItem(VELMORA_SOURCE_DIR "/resources/buchungViaKw7.scpt"),
+        fw::ProcessScriptRunner().Run(fw::FolderItem(testsupport::BookingScriptPath().string()),
                                       *testsupport::VariantArray(values));
     }
     // The message the runner raises for a failing booking; empty when it succeeds.

@@ -1,0 +1,164 @@
+// Appends one booking as one record to the journal $HOME/Dorvik-Buchungen.csv; the booking
+// script hands its eight values over to it. The record is whole in the journal or not in it
+// at all: senders take turns under a lock, a failed write is cut off again, and the signals
+// that would end the program are held while it writes.
+//
+// Started once per booking, so it uses the C library alone: no iostreams, no static
+// constructors, nothing that would add to the start of the script.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kValues = 8;
+constexpr int kWritten = 0, kNotWritable = 1, kWrongValueCount = 2, kNoHome = 3;
+constexpr char kJournalName[] = "/Dorvik-Buchungen.csv";
+
+struct Buffer {
+    char* bytes;
+    size_t size;
+};
+
+// A field is the value in double quotes with its inner quotes doubled.
+size_t FieldSize(const char* value) {
+    size_t size = 2;
+    for (const char* c = value; *c; ++c) size += *c == '"' ? 2 : 1;
+    return size;
+}
+
+char* PutField(char* out, const char* value) {
+    *out++ = '"';
+    for (const char* c = value; *c; ++c) {
+        if (*c == '"') *out++ = '"';
+        *out++ = *c;
+    }
+    *out++ = '"';
+    return out;
+}
+
+// The whole record, with room for a line end before it: see StartsOnANewLine.
+Buffer NewRecord(char* const values[]) {
+    size_t size = 1 + kValues;
+    for (int i = 0; i < kValues; ++i) size += FieldSize(values[i]);
+    char* bytes = static_cast<char*>(std::malloc(size));
+    if (!bytes) return {nullptr, 0};
+    bytes[0] = '\n';
+    char* out = bytes + 1;
+    for (int i = 0; i < kValues; ++i) {
+        out = PutField(out, values[i]);
+        *out++ = i + 1 < kValues ? ';' : '\n';
+    }
+    return {bytes, size};
+}
+
+char* JournalPath(const char* home) {
+    const size_t homeSize = std::strlen(home);
+    char* path = static_cast<char*>(std::malloc(homeSize + sizeof kJournalName));
+    if (!path) return nullptr;
+    std::memcpy(path, home, homeSize);
+    std::memcpy(path + homeSize, kJournalName, sizeof kJournalName);
+    return path;
+}
+
+// Ctrl+C, a hang-up, a kill, a stop from the terminal, a closed pipe on stderr or a write
+// beyond the file size limit must not end the program half way through a record.
+constexpr int kHeldSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGPIPE, SIGXFSZ};
+
+void HoldSignals() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int number : kHeldSignals) sigaddset(&held, number);
+    sigprocmask(SIG_BLOCK, &held, nullptr);
+}
+
+bool Lock(int journal) {
+    struct flock whole = {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    while (fcntl(journal, F_SETLKW, &whole) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
+// A record torn by an older script or by SIGKILL has no line end; the next one must not be
+// glued to it. A journal opened for writing only cannot tell, and is taken as whole.
+bool StartsOnANewLine(int journal, off_t size) {
+    char last = '\n';
+    return size == 0 || pread(journal, &last, 1, size - 1) != 1 || last == '\n';
+}
+
+// Gives the errno of the failure, 0 when every byte is written.
+int WriteAll(int journal, const char* bytes, size_t size) {
+    while (size > 0) {
+        const ssize_t written = write(journal, bytes, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return errno;
+        if (written == 0) return EIO;
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+    return 0;
+}
+
+int OpenJournal(const char* path) {
+    const int flags = O_APPEND | O_CREAT | O_CLOEXEC;
+    const int journal = open(path, O_RDWR | flags, 0666);
+    return journal >= 0 || errno != EACCES ? journal : open(path, O_WRONLY | flags, 0666);
+}
+
+// Appends the record under the lock; on any failure the journal is cut back to the size it
+// had, so it is byte for byte as before. Gives the errno of the failure, 0 when written.
+int Append(const char* path, const Buffer& record) {
+    const int journal = OpenJournal(path);
+    if (journal < 0) return errno;
+    struct stat before = {};
+    int error = 0;
+    if (!Lock(journal) || fstat(journal, &before) != 0) {
+        error = errno;
+    } else {
+        const size_t skip = StartsOnANewLine(journal, before.st_size) ? 1 : 0;
+        error = WriteAll(journal, record.bytes + skip, record.size - skip);
+        // A journal that cannot even be cut back has failed beyond repair; the status says so already.
+        if (error != 0 && ftruncate(journal, before.st_size) != 0) error = errno;
+    }
+    if (close(journal) != 0 && error == 0) error = errno;
+    return error;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc - 1 != kValues) {
+        dprintf(STDERR_FILENO, "buchungViaKw7: %d Werte erwartet, %d erhalten\n", kValues, argc - 1);
+        return kWrongValueCount;
+    }
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        dprintf(STDERR_FILENO, "buchungViaKw7: HOME ist nicht gesetzt\n");
+        return kNoHome;
+    }
+    const Buffer record = NewRecord(argv + 1);
+    char* path = JournalPath(home);
+    int error = ENOMEM;
+    if (record.bytes && path) {
+        HoldSignals();
+        error = Append(path, record);
+    }
+    if (error != 0) {
+        dprintf(STDERR_FILENO, "buchungViaKw7: %s%s kann nicht geschrieben werden: %s\n", home, kJournalName,
+                std::strerror(error));
+    }
+    std::free(path);
+    std::free(record.bytes);
+    // The signals stay held to the end, so the status always tells whether the record is in.
+    return error == 0 ? kWritten : kNotWritable;
+}
