@@ -44,14 +44,13 @@ char* PutField(char* out, const char* value) {
     return out;
 }
 
-// The whole record, with room for a line end before it: see StartsOnANewLine.
+// The whole record, with room for two bytes before it: see Separation.
 Buffer NewRecord(char* const values[]) {
-    size_t size = 1 + kValues;
+    size_t size = 2 + kValues;
     for (int i = 0; i < kValues; ++i) size += FieldSize(values[i]);
     char* bytes = static_cast<char*>(std::malloc(size));
     if (!bytes) return {nullptr, 0};
-    bytes[0] = '\n';
-    char* out = bytes + 1;
+    char* out = bytes + 2;
     for (int i = 0; i < kValues; ++i) {
         out = PutField(out, values[i]);
         *out++ = i + 1 < kValues ? ';' : '\n';
@@ -89,11 +88,28 @@ bool Lock(int journal) {
     return true;
 }
 
-// A record torn by an older script or by SIGKILL has no line end; the next one must not be
-// glued to it. A journal opened for writing only cannot tell, and is taken as whole.
-bool StartsOnANewLine(int journal, off_t size) {
+// Counts the double quotes of the journal: an odd number means that a reader of the CSV is
+// inside a quoted value at its end.
+bool EndsInsideQuotes(int journal, off_t size) {
+    char chunk[65536];
+    bool inside = false;
+    for (off_t at = 0; at < size;) {
+        const ssize_t got = pread(journal, chunk, sizeof chunk, at);
+        if (got <= 0) break;
+        for (ssize_t i = 0; i < got; ++i) inside ^= chunk[i] == '"';
+        at += got;
+    }
+    return inside;
+}
+
+// What the record must start with so that it is not glued to a record torn by an older
+// script or by SIGKILL: such a half is ended, with a closing quote when a reader would
+// still be inside its value. A journal opened for writing only cannot tell, and is taken
+// as whole; so is one that ends in a line end, which keeps the usual booking cheap.
+const char* Separation(int journal, off_t size) {
     char last = '\n';
-    return size == 0 || pread(journal, &last, 1, size - 1) != 1 || last == '\n';
+    if (size == 0 || pread(journal, &last, 1, size - 1) != 1 || last == '\n') return "";
+    return EndsInsideQuotes(journal, size) ? "\"\n" : "\n";
 }
 
 // Gives the errno of the failure, 0 when every byte is written.
@@ -125,10 +141,13 @@ int Append(const char* path, const Buffer& record) {
     if (!Lock(journal) || fstat(journal, &before) != 0) {
         error = errno;
     } else {
-        const size_t skip = StartsOnANewLine(journal, before.st_size) ? 1 : 0;
-        error = WriteAll(journal, record.bytes + skip, record.size - skip);
-        // A journal that cannot even be cut back has failed beyond repair; the status says so already.
-        if (error != 0 && ftruncate(journal, before.st_size) != 0) error = errno;
+        const char* separation = Separation(journal, before.st_size);
+        const size_t start = 2 - std::strlen(separation);
+        std::memcpy(record.bytes + start, separation, 2 - start);
+        error = WriteAll(journal, record.bytes + start, record.size - start);
+        if (error != 0 && ftruncate(journal, before.st_size) != 0) {
+            // Nothing more can be done (a device cannot be cut back); the write's error is the one to tell.
+        }
     }
     if (close(journal) != 0 && error == 0) error = errno;
     return error;
