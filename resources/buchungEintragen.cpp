@@ -21,6 +21,7 @@ namespace {
 constexpr int kValues = 8;
 constexpr int kWritten = 0, kNotWritable = 1, kWrongValueCount = 2, kNoHome = 3;
 constexpr char kJournalName[] = "/Dorvik-Buchungen.csv";
+constexpr size_t kRoomBefore = 2;
 
 struct Buffer {
     char* bytes;
@@ -44,13 +45,13 @@ char* PutField(char* out, const char* value) {
     return out;
 }
 
-// The whole record, with room for two bytes before it: see Separation.
+// The whole record, with room before it for what Separation may put there.
 Buffer NewRecord(char* const values[]) {
-    size_t size = 2 + kValues;
+    size_t size = kRoomBefore + kValues;
     for (int i = 0; i < kValues; ++i) size += FieldSize(values[i]);
     char* bytes = static_cast<char*>(std::malloc(size));
     if (!bytes) return {nullptr, 0};
-    char* out = bytes + 2;
+    char* out = bytes + kRoomBefore;
     for (int i = 0; i < kValues; ++i) {
         out = PutField(out, values[i]);
         *out++ = i + 1 < kValues ? ';' : '\n';
@@ -133,24 +134,25 @@ int OpenJournal(const char* path) {
 
 // Appends the record under the lock; on any failure the journal is cut back to the size it
 // had, so it is byte for byte as before. Gives the errno of the failure, 0 when written.
+int AppendLocked(int journal, const Buffer& record) {
+    struct stat before = {};
+    if (!Lock(journal) || fstat(journal, &before) != 0) return errno;
+    const char* separation = Separation(journal, before.st_size);
+    const size_t start = kRoomBefore - std::strlen(separation);
+    std::memcpy(record.bytes + start, separation, kRoomBefore - start);
+    const int error = WriteAll(journal, record.bytes + start, record.size - start);
+    if (error != 0 && ftruncate(journal, before.st_size) != 0) {
+        // Nothing more can be done (a device cannot be cut back); the write's error is the one to tell.
+    }
+    return error;
+}
+
 int Append(const char* path, const Buffer& record) {
     const int journal = OpenJournal(path);
     if (journal < 0) return errno;
-    struct stat before = {};
-    int error = 0;
-    if (!Lock(journal) || fstat(journal, &before) != 0) {
-        error = errno;
-    } else {
-        const char* separation = Separation(journal, before.st_size);
-        const size_t start = 2 - std::strlen(separation);
-        std::memcpy(record.bytes + start, separation, 2 - start);
-        error = WriteAll(journal, record.bytes + start, record.size - start);
-        if (error != 0 && ftruncate(journal, before.st_size) != 0) {
-            // Nothing more can be done (a device cannot be cut back); the write's error is the one to tell.
-        }
-    }
-    if (close(journal) != 0 && error == 0) error = errno;
-    return error;
+    const int error = AppendLocked(journal, record);
+    // Closing lets the next sender in.
+    return close(journal) != 0 && error == 0 ? errno : error;
 }
 
 }  // namespace
