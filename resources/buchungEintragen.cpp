@@ -3,18 +3,18 @@
 // at all: senders take turns under a lock, a failed write is cut off again, and the signals
 // that would end the program are held while it writes.
 //
-// Started once per booking, so it uses the C library alone: no iostreams, no static
-// constructors, nothing that would add to the start of the script.
+// Started once per booking, so it uses the C library alone, through its C headers: the
+// build links it statically against musl where it can (see CMakeLists.txt), which has no
+// C++ library beside it.
 
+#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -49,7 +49,7 @@ char* PutField(char* out, const char* value) {
 Buffer NewRecord(char* const values[]) {
     size_t size = kRoomBefore + kValues;
     for (int i = 0; i < kValues; ++i) size += FieldSize(values[i]);
-    char* bytes = static_cast<char*>(std::malloc(size));
+    char* bytes = static_cast<char*>(malloc(size));
     if (!bytes) return {nullptr, 0};
     char* out = bytes + kRoomBefore;
     for (int i = 0; i < kValues; ++i) {
@@ -60,11 +60,11 @@ Buffer NewRecord(char* const values[]) {
 }
 
 char* JournalPath(const char* home) {
-    const size_t homeSize = std::strlen(home);
-    char* path = static_cast<char*>(std::malloc(homeSize + sizeof kJournalName));
+    const size_t homeSize = strlen(home);
+    char* path = static_cast<char*>(malloc(homeSize + sizeof kJournalName));
     if (!path) return nullptr;
-    std::memcpy(path, home, homeSize);
-    std::memcpy(path + homeSize, kJournalName, sizeof kJournalName);
+    memcpy(path, home, homeSize);
+    memcpy(path + homeSize, kJournalName, sizeof kJournalName);
     return path;
 }
 
@@ -138,8 +138,8 @@ int AppendLocked(int journal, const Buffer& record) {
     struct stat before = {};
     if (!Lock(journal) || fstat(journal, &before) != 0) return errno;
     const char* separation = Separation(journal, before.st_size);
-    const size_t start = kRoomBefore - std::strlen(separation);
-    std::memcpy(record.bytes + start, separation, kRoomBefore - start);
+    const size_t start = kRoomBefore - strlen(separation);
+    memcpy(record.bytes + start, separation, kRoomBefore - start);
     const int error = WriteAll(journal, record.bytes + start, record.size - start);
     if (error != 0 && ftruncate(journal, before.st_size) != 0) {
         // Nothing more can be done (a device cannot be cut back); the write's error is the one to tell.
@@ -162,7 +162,7 @@ int main(int argc, char* argv[]) {
         dprintf(STDERR_FILENO, "buchungViaKw7: %d Werte erwartet, %d erhalten\n", kValues, argc - 1);
         return kWrongValueCount;
     }
-    const char* home = std::getenv("HOME");
+    const char* home = getenv("HOME");
     if (!home || !*home) {
         dprintf(STDERR_FILENO, "buchungViaKw7: HOME ist nicht gesetzt\n");
         return kNoHome;
@@ -176,10 +176,10 @@ int main(int argc, char* argv[]) {
     }
     if (error != 0) {
         dprintf(STDERR_FILENO, "buchungViaKw7: %s%s kann nicht geschrieben werden: %s\n", home, kJournalName,
-                std::strerror(error));
+                strerror(error));
     }
-    std::free(path);
-    std::free(record.bytes);
+    free(path);
+    free(record.bytes);
     // The signals stay held to the end, so the status always tells whether the record is in.
     return error == 0 ? kWritten : kNotWritable;
 }
