@@ -198,7 +198,8 @@ int FullTmpfsChecks(const std::filesystem::path& home) {
     std::string before;
     int number = 0;
     int status = 0;
-    while (Exited(status = Book(Numbered(number++, 3000)), 0)) before = testsupport::ReadFile(journal);
+    // 64 KiB take some twenty records of 3 KB.
+    while (number < 100 && Exited(status = Book(Numbered(number++, 3000)), 0)) before = testsupport::ReadFile(journal);
     int failed = Exited(status, 1) ? 0 : 1;
     failed += testsupport::ReadFile(journal) == before ? 0 : 1;
     std::filesystem::remove(room);
