@@ -8,7 +8,7 @@
 # another number of values than eight, 3 when HOME is not set or empty.
 #
 # The program buchungEintragen beside this script does the writing: a shell cannot take
-# a half written record back, and exec keeps the booking at the cost of one start.
+# a half written record back. exec hands the booking over in the same process.
 
 case $0 in
 */*) exec "${0%/*}/buchungEintragen" "$@" ;;
