@@ -125,6 +125,21 @@ protected:
 
     std::string Path(const std::string& name) const { return (files_.Path() / name).string(); }
 
+    // Chooses A.xml, then `name`, and sends: `name` is reported as unreadable, adds no line,
+    // and the send books A alone.
+    void ExpectReportedAsUnreadableAfterA(const std::string& name) {
+        testsupport::RecordingScript script;
+        EXPECT_EQ(Run({"choose A.xml", "choose " + name + " and dismiss", "send"}), 0);
+        EXPECT_THAT(Shown(*answers_),
+                    ElementsAre(kFileDialog, kFileDialog,
+                                testing::AllOf(testing::HasSubstr("kann nicht gelesen werden"), testing::HasSubstr(name)),
+                                kConfirmation));
+        EXPECT_EQ(end_.label, name);
+        EXPECT_EQ(end_.lines, 8);
+        EXPECT_EQ(end_.lastIndex, 7);
+        EXPECT_THAT(script.Bookings(), ElementsAre(kBookingA)) << "the send goes on with the lines already there";
+    }
+
     testsupport::ScopedHome home_;
     testsupport::TempDir files_;
     std::optional<testsupport::ModalAnswers> answers_;
@@ -229,18 +244,8 @@ TEST_F(CommandsTest, UnreadableFileIsReportedAndChangesNoLines) {
     files_.Write("A.xml", kExportA);
     const auto locked = files_.Write("gesperrt.xml", kExportB);
     std::filesystem::permissions(locked, std::filesystem::perms::none);
-    testsupport::RecordingScript script;
     testsupport::WithoutReadOverride asUser;
-    EXPECT_EQ(Run({"choose A.xml", "choose gesperrt.xml and dismiss", "send"}), 0);
-    EXPECT_THAT(Shown(*answers_),
-                ElementsAre(kFileDialog, kFileDialog,
-                            testing::AllOf(testing::HasSubstr("kann nicht gelesen werden"),
-                                           testing::HasSubstr("gesperrt.xml")),
-                            kConfirmation));
-    EXPECT_EQ(end_.label, "gesperrt.xml");
-    EXPECT_EQ(end_.lines, 8);
-    EXPECT_EQ(end_.lastIndex, 7);
-    EXPECT_THAT(script.Bookings(), ElementsAre(kBookingA)) << "the send goes on with the lines already there";
+    ExpectReportedAsUnreadableAfterA("gesperrt.xml");
 }
 
 // A file that opens but whose reading fails part way is shown as one that cannot be read.
@@ -250,17 +255,7 @@ TEST_F(CommandsTest, FileWhoseReadingFailsPartWayIsReportedAndChangesNoLines) {
     while (manyTransactions.size() < 100'000) manyTransactions += kExportB;
     const testsupport::FileFailingPartWay failing(files_.Write("abgebrochen.xml", manyTransactions), 1);
     if (!failing.Unavailable().empty()) GTEST_SKIP() << failing.Unavailable();
-    testsupport::RecordingScript script;
-    EXPECT_EQ(Run({"choose A.xml", "choose abgebrochen.xml and dismiss", "send"}), 0);
-    EXPECT_THAT(Shown(*answers_),
-                ElementsAre(kFileDialog, kFileDialog,
-                            testing::AllOf(testing::HasSubstr("kann nicht gelesen werden"),
-                                           testing::HasSubstr("abgebrochen.xml")),
-                            kConfirmation));
-    EXPECT_EQ(end_.label, "abgebrochen.xml");
-    EXPECT_EQ(end_.lines, 8);
-    EXPECT_EQ(end_.lastIndex, 7);
-    EXPECT_THAT(script.Bookings(), ElementsAre(kBookingA)) << "the send goes on with the lines already there";
+    ExpectReportedAsUnreadableAfterA("abgebrochen.xml");
     EXPECT_GE(failing.ReadsRefused(), 1);
 }
 
