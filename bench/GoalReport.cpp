@@ -54,6 +54,19 @@ std::string Machine() {
                      memoryGB, Today().c_str());
 }
 
+// Google Benchmark 1.8 replaced `error_occurred`/`error_message` by `skipped`/`skip_message`;
+// the run type is a template parameter so that only the members of the library at hand are
+// looked at. A run skipped for any reason has no figure to keep.
+template <typename BenchmarkRun>
+std::optional<std::string> FailureOf(const BenchmarkRun& run) {
+    if constexpr (requires { run.error_occurred; }) {
+        if (run.error_occurred) return run.error_message;
+    } else {
+        if (run.skipped) return run.skip_message;
+    }
+    return std::nullopt;
+}
+
 const char* Met(std::optional<bool> met) {
     if (!met) return "—";
     return *met ? "yes" : "**no**";
@@ -65,8 +78,8 @@ void GoalReport::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
         if (run.run_type != Run::RT_Iteration) continue;
-        if (run.error_occurred) {
-            failures_.push_back(run.run_name.function_name + ": " + run.error_message);
+        if (const auto failure = FailureOf(run)) {
+            failures_.push_back(run.run_name.function_name + ": " + *failure);
             continue;
         }
         const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
